@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "end_of_game_window.h"
 
 #include "end_of_game_summary.h"
