@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QMap>
 
+#include <boost/asio/ip/address.hpp>
+
 #include <csignal>
 #include <memory>
 #include <thread>
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,12 +28,23 @@ struct Options {
     QStringList operands;
     QMap<QString, QString> values;  // --name value
     bool behindProxy = false;
+    QStringList proxies;  // the addresses after --behind-proxy
 };
 
 // Options that take a value; --behind-proxy and --help take none.
 const QStringList kValueOptions{QStringLiteral("--port"),  QStringLiteral("--host"),    QStringLiteral("--database"),
                                 QStringLiteral("--data"),  QStringLiteral("--language"), QStringLiteral("--limit"),
-                                QStringLiteral("--threads")};
+                                QStringLiteral("--threads"), QStringLiteral("--per-address")};
+
+// An IP address written as the server writes a client's; nothing for other text.
+std::optional<QString> IpAddress(const QString& text)
+{
+    boost::system::error_code error;
+    const auto address = boost::asio::ip::make_address(text.toStdString(), error);
+    if (error)
+        return std::nullopt;
+    return QString::fromStdString(address.to_string());
+}
 
 std::optional<Options> Parse(const QStringList& arguments, QTextStream& err)
 {
@@ -39,6 +53,8 @@ std::optional<Options> Parse(const QStringList& arguments, QTextStream& err)
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--behind-proxy")) {
             options.behindProxy = true;
+            while (i + 1 < arguments.size() && IpAddress(arguments[i + 1]))
+                options.proxies << *IpAddress(arguments[++i]);
         } else if (kValueOptions.contains(argument)) {
             if (i + 1 >= arguments.size()) {
                 err << "letterama-site: " << argument << " vuole un valore\n";
@@ -86,6 +102,17 @@ std::optional<DatabaseAddress> DatabaseOf(const Options& options, QTextStream& e
     return address;
 }
 
+// Every connection holds a file descriptor: the soft limit (often 1,024) rises to the
+// hard one, so the site can hold the tens of thousands of connections it is built for.
+void RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 // Serves until SIGINT or SIGTERM. The signals are taken by a thread of their own with
 // sigwait, so no handler runs inside the server's threads.
 int Serve(const Options& options, QTextStream& out, QTextStream& err)
@@ -93,8 +120,10 @@ int Serve(const Options& options, QTextStream& out, QTextStream& err)
     const std::optional<int> port = NumberOption(options, QStringLiteral("--port"), 0, 65535, -1, err);
     const std::optional<int> limit = NumberOption(options, QStringLiteral("--limit"), 0, 100000, 20, err);
     const std::optional<int> threads = NumberOption(options, QStringLiteral("--threads"), 1, 256, ServerLimits().threads, err);
+    const std::optional<int> perAddress =
+        NumberOption(options, QStringLiteral("--per-address"), 1, 1000000, ServerLimits().mostPerAddress, err);
     const std::optional<DatabaseAddress> database = DatabaseOf(options, err);
-    if (!port || !limit || !threads || !database)
+    if (!port || !limit || !threads || !perAddress || !database)
         return 2;
     if (*port < 0) {
         err << "letterama-site: serve vuole --port N\n";
@@ -111,7 +140,7 @@ int Serve(const Options& options, QTextStream& out, QTextStream& err)
     config.database = *database;
     config.hourlySubmissions = *limit;
     const QStringList lexiconFolders{DataFolder(options), ProgramFolder::ProgramFolderOfRunningProgram()};
-    auto lexicons = std::make_shared<SiteLexicons>(SiteLexicons::Load(lexiconFolders));
+    std::shared_ptr<const SiteLexicons> lexicons = SiteLexicons::Load(lexiconFolders);
     for (const Language language : {Language::Italian, Language::English, Language::Latin}) {
         if (!lexicons->Has(language))
             err << "letterama-site: manca " << TableOf(language).LexiconFileName()
@@ -121,12 +150,22 @@ int Serve(const Options& options, QTextStream& out, QTextStream& err)
     SiteService service(std::move(config));
     ServerLimits limits;
     limits.threads = *threads;
-    limits.behindProxy = options.behindProxy;
+    limits.mostPerAddress = *perAddress;
+    if (options.behindProxy) {
+        // Without addresses: the web server on this machine, as the README sets it up.
+        const QStringList proxies = options.proxies.isEmpty()
+                                        ? QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("::1")}
+                                        : options.proxies;
+        for (const QString& proxy : proxies)
+            limits.trustedProxies.insert(proxy.toStdString());
+    }
+    RaiseOpenFileLimit();
     SiteServer server(service, limits);
     const QString host = options.values.value(QStringLiteral("--host"), QStringLiteral("127.0.0.1"));
     const int bound = server.Bind(host.toStdString(), *port);
     if (bound < 0) {
-        err << "letterama-site: impossibile ascoltare su " << host << ":" << *port << "\n";
+        err << "letterama-site: impossibile ascoltare su " << host << ":" << *port << ": "
+            << QString::fromStdString(server.BindError()) << "\n";
         return 1;
     }
     out << "letterama-site: in ascolto su http://" << host << ":" << bound << "/ (database "
@@ -188,7 +227,8 @@ QString SiteUsage()
         "Il sito di Letterama: tabella dei record, parole mancanti, avviso di aggiornamento.\n"
         "\n"
         "Comandi:\n"
-        "  serve --port N [--host H] [--limit N] [--threads N] [--behind-proxy]\n"
+        "  serve --port N [--host H] [--limit N] [--threads N] [--per-address N]\n"
+        "        [--behind-proxy [INDIRIZZO...]]\n"
         "                          avvia il sito su H:N (H predefinito 127.0.0.1; N 0 = una porta libera)\n"
         "  records [--language N]  elenca i record (numero, lingua, punti, nome, data, ora, e-mail, nota)\n"
         "  delete-record ID...     cancella i record con quei numeri\n"
@@ -206,7 +246,12 @@ QString SiteUsage()
         "                          postgresql://utente:password@host:porta/nome o\n"
         "                          postgresql:///nome?host=/cartella/socket&user=utente\n"
         "  --limit N               record e segnalazioni per indirizzo e ora (predefinito 20)\n"
-        "  --behind-proxy          dietro un server web: l'indirizzo del cliente viene da X-Real-IP\n"
+        "  --threads N             thread che servono le connessioni (predefinito: uno per core)\n"
+        "  --per-address N         connessioni aperte per indirizzo (predefinito 64)\n"
+        "  --behind-proxy [INDIRIZZO...]\n"
+        "                          dietro un server web: per le richieste che arrivano da questi\n"
+        "                          indirizzi (predefiniti 127.0.0.1 e ::1) l'indirizzo del cliente\n"
+        "                          viene da X-Real-IP o X-Forwarded-For; da altri indirizzi no\n"
         "  --help                  mostra questo aiuto\n"
         "  --version               mostra la versione\n");
 }
